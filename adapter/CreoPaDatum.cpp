@@ -1,0 +1,50 @@
+#include "CreoPaDatum.h"
+
+#include "FeatureList.h"
+
+namespace tq::Morvane {
+namespace {
+
+struct ElementPath {
+    ElementPath() { ProElempathAlloc(&handle); }
+    ~ElementPath() {
+        if (handle) ProElempathFree(&handle);
+    }
+    ElementPath(const ElementPath&) = delete;
+    ElementPath& operator=(const ElementPath&) = delete;
+
+    ProElempath handle = nullptr;
+};
+
+// Null if the name cannot be read, or is not a text. The text is Creo's.
+const wchar_t* WideFeatureName(const ProFeature& feature) {
+    constexpr ProElementStep kToName{kStepByElementId, kFeatureNameElement};
+    const ElementPath path;
+    ProValue value = nullptr;
+    ProValueRecord data{};
+    const bool isRead = path.handle && ProElempathDataSet(path.handle, &kToName, 1) == kSuccess &&
+                        ProFeatureElemValueGet(&feature, path.handle, &value) == kSuccess &&
+                        ProValueDataGet(value, &data) == kSuccess;
+    return isRead && data.type == kWideTextValue ? data.wideText : nullptr;
+}
+
+std::string GetFeatureName(const ProFeature& feature) { return Narrow(WideFeatureName(feature)); }
+
+}  // namespace
+
+std::vector<CADObj*> CollectDatums(CreoPaBase* parent, ProMdl model,
+                                   const ProAsmcomppath& componentPath,
+                                   std::initializer_list<int> featureTypes, int itemType,
+                                   ProVisitCallback action) {
+    std::vector<CADObj*> items;
+    const FeatureList features(model);
+    for (int index = 0; const auto feature = features.Seek(index, featureTypes); ++index) {
+        GeomVisitData data{
+            parent, componentPath, GetFeatureName(*feature), IsFeatureHidden(*feature, model), {}};
+        ProFeatureGeomitemVisit(&*feature, itemType, action, nullptr, &data);
+        items.insert(items.end(), data.foundItems.begin(), data.foundItems.end());
+    }
+    return items;
+}
+
+}  // namespace tq::Morvane

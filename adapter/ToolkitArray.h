@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "ProToolkit.h"
+
+namespace tq::Morvane {
+
+// The first elements of a TOOLKIT array, in place. The array may be null if the count is 0.
+template <class T>
+std::span<const T> Elements(ProArray array, int count) {
+    return {static_cast<const T*>(array), static_cast<std::size_t>(count)};
+}
+
+// All its elements; none if it cannot be counted.
+template <class T>
+std::span<const T> Elements(ProArray array) {
+    int count = 0;
+    ProArraySizeGet(array, &count);
+    return Elements<T>(array, count);
+}
+
+// Frees the array that a TOOLKIT call has put into it, if one has.
+struct ToolkitArray {
+    ToolkitArray() = default;
+    ~ToolkitArray() {
+        if (handle) ProArrayFree(&handle);
+    }
+    ToolkitArray(const ToolkitArray&) = delete;
+    ToolkitArray& operator=(const ToolkitArray&) = delete;
+
+    ProArray handle = nullptr;
+};
+
+}  // namespace tq::Morvane
