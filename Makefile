@@ -1,5 +1,5 @@
 # Short verbs over CMake's presets. Each installs what it lacks.
-.PHONY: test test-native format check-format clean
+.PHONY: run test test-native format check-format clean
 .NOTPARALLEL:
 MAKEFLAGS += --no-print-directory
 
@@ -9,6 +9,11 @@ JOBS := $(shell nproc)
 
 # $(call build,PRESET[,TARGET]) talks on standard error: standard output is the program's.
 build = { cmake --preset $1 --log-level=WARNING && cmake --build --preset $1 --target $(or $2,all); } >&2
+
+run:
+	@scripts/install-packages $(PACKAGES)
+	@$(call build,native,host tqCreoPa2VUQDemo)
+	@build/native/bin/host build/native/package/tqCreoPa2VUQDemo.so
 
 test: test-native
 

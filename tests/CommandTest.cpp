@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include "PluginTest.h"
+
+namespace tq::Morvane {
+namespace {
+
+std::string Repeated(const std::string& text, int times) {
+    std::string result;
+    while (times-- > 0) result += text;
+    return result;
+}
+
+class Command : public PluginTest {
+protected:
+    Command() {
+        creo.currentModel = &part;
+        part.AddFeature(2, 931).AddPoint(3, {});
+        Load();
+    }
+
+    // The calls of a run, into the TOOLKIT and the VUQ libraries. Those that build the node show
+    // as one "node"; its end shows as the freeing of its point's selection.
+    Texts Steps(const std::function<void()>& run, std::string_view throwingCall = {}) {
+        vuq.run = [](const VUQBaker&) { return 17; };
+        vuq.onCall = [this, throwingCall](std::string_view call) {
+            recorded.emplace_back(call);
+            if (call == throwingCall) throw std::runtime_error("thrown");
+        };
+        Texts steps = CallsOf(run);
+        const auto first = std::find(steps.begin(), steps.end(), "ProMdlTypeGet");
+        const auto end = std::find(first, steps.end(), "CreateVUQBaker");
+        if (first != end) steps.insert(steps.erase(first, end), "node");
+        return steps;
+    }
+
+    std::string ModelPath() {
+        EXPECT_EQ(RunCommand(), 0);
+        EXPECT_EQ(vuq.dialog.state.modelPath.back(), '\0');
+        return vuq.dialog.state.modelPath.data();
+    }
+
+    creo::Model& part = creo.AddPart(L"BRACKET");
+};
+
+TEST_F(Command, TakesItsStepsInOrderOnEveryRun) {
+    const Texts expected{"ProMdlCurrentGet",  "ProMdlDataGet",        "WideToNarrow",
+                         "WideToNarrow",      "WideToNarrow",         "WideToNarrow",
+                         "crtVUQDialog",      "setAboutInfo",         "node",
+                         "CreateVUQBaker",    "setAdvMode",           "setVuqBacker",
+                         "ProSelbufferClear", "ProWindowRefresh(-1)", "execVUQDialog",
+                         "RemoveVUQBaker",    "ProSelectionFree"};
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Steps([&] { EXPECT_EQ(RunCommand(), 0); }), expected);
+        EXPECT_EQ(vuq.dialog.parent, nullptr);
+        EXPECT_TRUE(vuq.dialog.modal);
+        EXPECT_EQ((Texts{vuq.dialog.product, vuq.dialog.version, vuq.dialog.platform}),
+                  (Texts{"tqCreoPa2VUQ Demo", "1.02.07", "Win32"}));
+    }
+}
+
+TEST_F(Command, TearsDownInReverseWhenAnExceptionPasses) {
+    const Texts endings[] = {
+        {"CreateVUQBaker", "ProSelectionFree"},
+        {"setAdvMode", "RemoveVUQBaker", "ProSelectionFree"},
+        {"execVUQDialog", "RemoveVUQBaker", "ProSelectionFree"},
+    };
+    for (const Texts& ending : endings) {
+        const Texts steps =
+            Steps([&] { EXPECT_THROW(RunCommand(), std::runtime_error); }, ending.front());
+        EXPECT_EQ(Texts(std::find(steps.begin(), steps.end(), ending.front()), steps.end()),
+                  ending);
+    }
+}
+
+TEST_F(Command, CreatesNoDialogWithoutAReadableModel) {
+    const auto run = [&] { EXPECT_EQ(RunCommand(), 0); };
+    Fail({"ProMdlDataGet"});
+    EXPECT_EQ(Steps(run), (Texts{"ProMdlCurrentGet", "ProMdlDataGet"}));
+    creo.currentModel = nullptr;
+    EXPECT_EQ(Steps(run), Texts{"ProMdlCurrentGet"});
+}
+
+TEST_F(Command, FillsTheDialogsRecordByteByByte) {
+    std::string expected(560, '\0');
+    for (const unsigned offset : {0U, 11U, 16U, 17U, 20U, 41U, 42U, 555U, 557U})
+        expected[offset] = 1;
+    expected.replace(43, 21, "D:\\models\\BRACKET.PRT");
+
+    RunCommand();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&vuq.dialog.state), 560), expected);
+}
+
+TEST_F(Command, TheModelPathKeepsEveryByteOfItsParts) {
+    part.device = part.extension = L"";
+    part.path = L"\\%3 100%\\";
+    part.name = L"%1caf\u00E9%4";
+    EXPECT_EQ(ModelPath(), ":\\%3 100%\\%1caf\xC3\xA9%4.");
+    creo.narrowsToLatin1 = true;
+    EXPECT_EQ(ModelPath(), ":\\%3 100%\\%1caf\xE9%4.");
+}
+
+TEST_F(Command, ALongModelPathIsCutBetweenCharacters) {
+    part.path = std::wstring(168, L'\u20AC');
+    const std::string first506 = "D:" + Repeated("\xE2\x82\xAC", 168);
+    const std::pair<std::wstring, std::string> namesAndRests[] = {
+        {L"A", "A.PRT"},         {L"AB", "AB.PR"},        {L"A\U0001F529", "A\xF0\x9F\x94\xA9"},
+        {L"AB\U0001F529", "AB"}, {L"ABCD\u00E9", "ABCD"},
+    };
+    for (const auto& [name, rest] : namesAndRests) {
+        part.name = name;
+        EXPECT_EQ(ModelPath(), first506 + rest);
+    }
+}
+
+TEST_F(Command, AllPointsHaveTheColourThatCreoGaveFirst) {
+    part.AddFeature(4, 931).AddPoint(5, {});
+    vuq.run = [](const VUQBaker& baker) {
+        for (const CADPoint* point : Items(baker.model.Points())) {
+            EXPECT_EQ(point->GetColor(), Color(255, 127, 0));
+        }
+        return 0;
+    };
+    creo.pointColorCode = creo.AddColor({1, 0.5, 0});
+    EXPECT_EQ(CallsOf([&] { RunCommand(); }, "ProColorByType"), Texts{"ProColorByTypeGet(10010)"});
+    creo.pointColorCode = creo.AddColor({0, 0, 1});
+    EXPECT_EQ(CallsOf([&] { RunCommand(); }, "ProColor"), Texts{});
+}
+
+TEST_F(Command, TheDialogHighlightsClearsAndRefreshesAndKeepsNothing) {
+    vuq.run = [&](const VUQBaker& baker) {
+        const creo::Resources before = creo.Alive();
+        EXPECT_EQ(CallsOf([&] { vuq::Run(baker); }, "ProSelectionDisplay"),
+                  (Texts{"ProSelectionDisplay(2)", "ProSelectionDisplay(1)"}));
+        EXPECT_EQ(CallsOf([&] { vuq::Run(baker); }, "ProSelectionUnhighlight").size(), 2U);
+        EXPECT_EQ(CallsOf([&] { vuq::Run(baker); }).back(), "ProWindowRefresh(-1)");
+        EXPECT_EQ(creo.Alive(), before);
+        return 0;
+    };
+    RunCommand();
+    EXPECT_NE(output.text, "");
+}
+
+}  // namespace
+}  // namespace tq::Morvane
