@@ -1,28 +1,36 @@
 # Short verbs over CMake's presets. Each installs what it lacks.
-.PHONY: run test test-native format check-format clean
+.PHONY: run win32 run-win32 test test-native test-win32 format check-format clean
+.PHONY: native-tools win32-tools wine
 .NOTPARALLEL:
 MAKEFLAGS += --no-print-directory
 
-PACKAGES := g++ cmake ninja-build qtbase5-dev libgtest-dev
 SOURCES = $(shell find $(wildcard adapter plugin standins tests bench) -name '*.cpp' -o -name '*.h')
 JOBS := $(shell nproc)
 
-# $(call build,PRESET[,TARGET]) talks on standard error: standard output is the program's.
-build = { cmake --preset $1 --log-level=WARNING && cmake --build --preset $1 --target $(or $2,all); } >&2
+# $(call build,PRESET,TARGETS) talks on standard error: standard output is the program's.
+build = { cmake --preset $1 --log-level=WARNING && cmake --build --preset $1 --target $2; } >&2
 
-run:
-	@scripts/install-packages $(PACKAGES)
+run: native-tools
 	@$(call build,native,host tqCreoPa2VUQDemo)
 	@build/native/bin/host build/native/package/tqCreoPa2VUQDemo.so
 
-test: test-native
+win32: win32-tools
+	@$(call build,win32,host tqCreoPa2VUQDemo)
 
-test-native: check-format
-	@scripts/install-packages $(PACKAGES)
-	@$(call build,native)
+run-win32: win32 wine
+	@env -u WINEPATH scripts/wine build/win32/bin/host.exe build/win32/package/tqCreoPa2VUQDemo.dll
+
+test: test-native test-win32
+
+test-native: check-format native-tools
+	@$(call build,native,all)
 	@ctest --preset native -j $(JOBS)
-	@$(call build,sanitize)
+	@$(call build,sanitize,all)
 	@ctest --preset sanitize -j $(JOBS)
+
+test-win32: win32-tools wine
+	@$(call build,win32,all)
+	@scripts/with-wine ctest --preset win32 -j $(JOBS)
 
 format:
 	@scripts/install-packages clang-format
@@ -34,3 +42,13 @@ check-format:
 
 clean:
 	rm -rf build
+
+native-tools:
+	@scripts/install-packages g++ cmake ninja-build qtbase5-dev libgtest-dev
+
+win32-tools:
+	@scripts/install-packages g++ cmake ninja-build g++-mingw-w64-i686-posix googletest dpkg-dev
+	@scripts/install-win32 qt
+
+wine:
+	@scripts/install-win32 wine
