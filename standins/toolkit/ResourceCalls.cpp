@@ -53,8 +53,10 @@ ProStatus ProSelectionAlloc(const ProAsmcomppath* path, const ProModelitem* item
         const Model& owner = state.ModelOf(item->owner);
         Require(&state.EndOf(*path) == &owner, "the path does not lead to the item's owner");
         const bool isWholeModel = item->type == owner.type && item->id == owner.itemId;
-        const int id = isWholeModel ? owner.itemId : state.ItemOf(*item).handle.id;
-        *selection = state.Issue<ProSelection>(state.selections, {*path, id});
+        if (!isWholeModel) state.ItemOf(*item);
+        std::string ids;
+        for (const int id : IdsOf(*path)) ids += std::to_string(id) + '/';
+        *selection = state.Issue<ProSelection>(state.selections, ids + std::to_string(item->id));
     });
 }
 

@@ -23,13 +23,7 @@ struct ArgumentText {
     }
     std::string operator()(ProSelection handle) const {
         const auto entry = state.selections.find(handle);
-        if (entry == state.selections.end()) return "?";
-        const auto& [path, itemId] = entry->second;
-        std::string text;
-        for (const int id : std::span(path.ids.begin(), path.ids.begin() + path.count)) {
-            text += std::to_string(id) + '/';
-        }
-        return text + std::to_string(itemId);
+        return entry == state.selections.end() ? "?" : entry->second;
     }
 
     const State& state;
@@ -147,10 +141,7 @@ Model& State::ComponentOf(const ProAsmcomp& item) {
 
 Model& State::EndOf(const ProAsmcomppath& path) {
     Model* model = &ModelOf(path.owner);
-    Require(path.count >= 0 && path.count <= kMaxPathDepth, "a path longer than its table");
-    for (const int id : std::span(path.ids.begin(), path.ids.begin() + path.count)) {
-        model = &ComponentOf({kFeatureItem, id, model});
-    }
+    for (const int id : IdsOf(path)) model = &ComponentOf({kFeatureItem, id, model});
     return *model;
 }
 

@@ -13,7 +13,7 @@ namespace creo {
 
 // Ends a call with kFailure. It never leaves Serve.
 struct Refusal {
-    enum Cause { kNoAnswer, kNullHandle, kMisuse } cause;
+    enum Cause { kNoAnswer, kNullHandle, kMisuse } cause = kNoAnswer;
     const char* reason = "";
 };
 
@@ -52,10 +52,10 @@ struct Array {
     std::shared_ptr<const Mesh> mesh;  // what a tessellation's records point into
 };
 
-struct Selection {
-    ProAsmcomppath path;
-    int itemId;
-};
+inline std::span<const int> IdsOf(const ProAsmcomppath& path) {
+    Require(path.count >= 0 && path.count <= kMaxPathDepth, "a path longer than its table");
+    return {path.ids.begin(), path.ids.begin() + path.count};
+}
 
 struct State {
     explicit State(Session& session) : session(session) {}
@@ -70,9 +70,8 @@ struct State {
     }
 
     template <class T>
-    ProArray IssueArray(const std::vector<T>& items, std::shared_ptr<const Mesh> mesh = {}) {
-        return IssueBytes(std::as_bytes(std::span(items)), static_cast<int>(items.size()),
-                          std::move(mesh));
+    ProArray IssueArray(const std::vector<T>& items, const std::shared_ptr<const Mesh>& mesh = {}) {
+        return IssueBytes(std::as_bytes(std::span(items)), static_cast<int>(items.size()), mesh);
     }
     ProArray IssueBytes(std::span<const std::byte> bytes, int count,
                         std::shared_ptr<const Mesh> mesh = {});
@@ -94,7 +93,7 @@ struct State {
     Handles<Feature*> values;
     Handles<Command*> commands;
     Handles<Array> arrays;
-    Handles<Selection> selections;
+    Handles<std::string> selections;  // as the record shows them
     Handles<std::vector<ProElementStep>> elementPaths;
     std::uintptr_t lastSerial = 0;
 };
@@ -105,7 +104,7 @@ struct Call {
     using Argument =
         std::variant<std::monostate, int, double, const char*, const wchar_t*, ProSelection>;
 
-    const char* name;
+    const char* name = "";
     std::array<Argument, 4> shown{};  // in the record
 };
 

@@ -17,8 +17,8 @@ namespace creo {
 
 struct UnitSystem {
     std::wstring name;
-    double metres;     // in its unit of length
-    double kilograms;  // in its unit of mass
+    double metres = 1;     // in its unit of length
+    double kilograms = 1;  // in its unit of mass
 };
 
 inline const UnitSystem kMetreKilogram{L"Meter Kilogram Second (MKS)", 1, 1};
