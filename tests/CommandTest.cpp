@@ -116,9 +116,10 @@ TEST_F(Command, ALongModelPathIsCutBetweenCharacters) {
 
 TEST_F(Command, AllPointsHaveTheColourThatCreoGaveFirst) {
     part.AddFeature(4, 931).AddPoint(5, {});
-    vuq.run = [](const VUQBaker& baker) {
+    Color expected(255, 127, 0);
+    vuq.run = [&](const VUQBaker& baker) {
         for (const CADPoint* point : Items(baker.model.Points())) {
-            EXPECT_EQ(point->GetColor(), Color(255, 127, 0));
+            EXPECT_EQ(point->GetColor(), expected);
         }
         return 0;
     };
@@ -126,6 +127,11 @@ TEST_F(Command, AllPointsHaveTheColourThatCreoGaveFirst) {
     EXPECT_EQ(CallsOf([&] { RunCommand(); }, "ProColorByType"), Texts{"ProColorByTypeGet(10010)"});
     creo.pointColorCode = creo.AddColor({0, 0, 1});
     EXPECT_EQ(CallsOf([&] { RunCommand(); }, "ProColor"), Texts{});
+
+    Load();
+    Fail({"ProColorByTypeGet"});
+    expected = Color();
+    EXPECT_EQ(CallsOf([&] { RunCommand(); }, "ProColor"), Texts{"ProColorByTypeGet(10010)"});
 }
 
 TEST_F(Command, TheDialogHighlightsClearsAndRefreshesAndKeepsNothing) {

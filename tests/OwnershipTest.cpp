@@ -34,6 +34,7 @@ private:
     std::string& log;
 };
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): it cannot see the parent adopt them
 TEST(Ownership, ANodeEndsEachOfItsObjectsOnce) {
     std::string ended;
     {
@@ -64,6 +65,7 @@ TEST(Ownership, AScopeEndsOnlyWhatWasBuiltWithinIt) {
     }
     EXPECT_EQ(ended, "bdec");
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 }  // namespace
 }  // namespace tq::Morvane

@@ -7,6 +7,12 @@
 #include "Plugin.h"
 #include "VUQControl.h"
 
+#ifdef _WIN32
+constexpr bool kOnWindows = true;
+#else
+constexpr bool kOnWindows = false;
+#endif
+
 // Takes over standard output. It has its room beforehand, because a stream would swallow the
 // exception of a failed allocation.
 class CapturedOutput : public std::streambuf {

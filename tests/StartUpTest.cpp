@@ -5,15 +5,10 @@ namespace {
 using StartUp = PluginTest;
 
 TEST_F(StartUp, RegistersOneCommandThatIsAlwaysAvailable) {
-#ifdef _WIN32
-    const std::string wideCharSize = "2";
-#else
-    const std::string wideCharSize = "4";
-#endif
     const Texts expected{
         "ProClientStart",
         "ProClientUseCommonResources",
-        "ProClientCheckWideCharSize(" + wideCharSize + ")",
+        kOnWindows ? "ProClientCheckWideCharSize(2)" : "ProClientCheckWideCharSize(4)",
         "ProCmdActionAdd(tqCreoPa2VUQDemo, 5, 1, 1)",
         "ProCmdIconSet(tqCreoPa2VUQ_large.gif)",
         ("ProCmdDesignate(-tqCreoPa2VUQDemo Label, -tqCreoPa2VUQDemo Help, -tqCreoPa2VUQDemo Help, "
