@@ -1,10 +1,11 @@
 # Short verbs over CMake's presets. Each installs what it lacks.
-.PHONY: run win32 run-win32 test test-native test-win32 format check-format clean
+.PHONY: run win32 run-win32 test test-native test-win32 bench format check-format lint clean
 .PHONY: native-tools win32-tools wine
 .NOTPARALLEL:
 MAKEFLAGS += --no-print-directory
 
-SOURCES = $(shell find $(wildcard adapter plugin standins tests bench) -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find adapter plugin standins tests bench -name '*.cpp' -o -name '*.h')
+WIN32_ONLY := plugin/DllMain.cpp tests/DllTest.cpp
 JOBS := $(shell nproc)
 
 # $(call build,PRESET,TARGETS) talks on standard error: standard output is the program's.
@@ -32,6 +33,10 @@ test-win32: win32-tools wine
 	@$(call build,win32,all)
 	@scripts/with-wine ctest --preset win32 -j $(JOBS)
 
+bench: native-tools
+	@$(call build,native,bench)
+	@build/native/bin/bench
+
 format:
 	@scripts/install-packages clang-format
 	@clang-format -i $(SOURCES)
@@ -40,11 +45,18 @@ check-format:
 	@scripts/install-packages clang-format
 	@clang-format --dry-run --Werror $(SOURCES)
 
+lint: native-tools
+	@scripts/install-packages clang-tidy shellcheck
+	@cmake --preset native --log-level=WARNING >&2
+	@printf '%s\n' $(filter-out $(WIN32_ONLY),$(filter %.cpp,$(SOURCES))) | \
+		xargs -P $(JOBS) -n 1 clang-tidy --quiet -p build/native --extra-arg=-fno-caret-diagnostics
+	@shellcheck --external-sources --source-path=scripts .ci/run scripts/* tests/check-*
+
 clean:
 	rm -rf build
 
 native-tools:
-	@scripts/install-packages g++ cmake ninja-build qtbase5-dev libgtest-dev
+	@scripts/install-packages g++ cmake ninja-build qtbase5-dev libgtest-dev libbenchmark-dev
 
 win32-tools:
 	@scripts/install-packages g++ cmake ninja-build g++-mingw-w64-i686-posix googletest dpkg-dev

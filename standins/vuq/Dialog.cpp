@@ -1,7 +1,6 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "Report.h"
 #include "VUQControl.h"
 
 namespace {

@@ -1,6 +1,8 @@
-#include "Report.h"
-
+// What the dialog shows of a model.
+#include <ostream>
 #include <string>
+
+#include "VUQControl.h"
 
 using namespace tq::Morvane;
 

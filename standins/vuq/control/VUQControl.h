@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string_view>
 
 #include "VUQBaker.h"
@@ -38,5 +39,8 @@ Control& TheControl();
 
 // The dialog's own run.
 int Run(const VUQBaker& baker);
+
+// Its walk: writes every answer of every object as an indented tree, and releases what it builds.
+void Report(const tq::Morvane::CADCompositeObj& model, std::ostream& out);
 
 }  // namespace vuq
