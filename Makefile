@@ -38,15 +38,15 @@ bench: native-tools
 	@build/native/bin/bench
 
 format:
-	@scripts/install-packages clang-format
+	@scripts/install-packages format
 	@clang-format -i $(SOURCES)
 
 check-format:
-	@scripts/install-packages clang-format
+	@scripts/install-packages format
 	@clang-format --dry-run --Werror $(SOURCES)
 
 lint: native-tools
-	@scripts/install-packages clang-tidy shellcheck
+	@scripts/install-packages lint
 	@cmake --preset native --log-level=WARNING >&2
 	@printf '%s\n' $(filter-out $(WIN32_ONLY),$(filter %.cpp,$(SOURCES))) | \
 		xargs -P $(JOBS) -n 1 clang-tidy --quiet -p build/native --extra-arg=-fno-caret-diagnostics
@@ -56,10 +56,10 @@ clean:
 	rm -rf build
 
 native-tools:
-	@scripts/install-packages g++ cmake ninja-build qtbase5-dev libgtest-dev libbenchmark-dev
+	@scripts/install-packages build native
 
 win32-tools:
-	@scripts/install-packages g++ cmake ninja-build g++-mingw-w64-i686-posix googletest dpkg-dev
+	@scripts/install-packages build win32
 	@scripts/install-win32 qt
 
 wine:

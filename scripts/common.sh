@@ -14,3 +14,12 @@ die() {
 }
 
 on_debian_12() { grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; }
+
+# Usage: lock FILE
+# Holds the lock on descriptor 9 until the script ends.
+lock() {
+    exec 9>"$1"
+    flock --nonblock 9 && return
+    say "Waiting for another run to release $1"
+    flock 9
+}
