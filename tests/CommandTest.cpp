@@ -137,10 +137,14 @@ TEST_F(Command, AllPointsHaveTheColourThatCreoGaveFirst) {
 TEST_F(Command, TheDialogHighlightsClearsAndRefreshesAndKeepsNothing) {
     vuq.run = [&](const VUQBaker& baker) {
         const creo::Resources before = creo.Alive();
-        EXPECT_EQ(CallsOf([&] { vuq::Run(baker); }, "ProSelectionDisplay"),
-                  (Texts{"ProSelectionDisplay(2)", "ProSelectionDisplay(1)"}));
-        EXPECT_EQ(CallsOf([&] { vuq::Run(baker); }, "ProSelectionUnhighlight").size(), 2U);
-        EXPECT_EQ(CallsOf([&] { vuq::Run(baker); }).back(), "ProWindowRefresh(-1)");
+        Texts calls = CallsOf([&] { vuq::Run(baker); });
+        std::erase_if(calls, [](const std::string& call) {
+            return !call.starts_with("ProSelectionDisplay") &&
+                   !call.starts_with("ProSelectionUn") && !call.starts_with("ProWindow");
+        });
+        EXPECT_EQ(calls, (Texts{"ProSelectionDisplay(2)", "ProSelectionDisplay(1)",
+                                "ProSelectionUnhighlight(2)", "ProSelectionUnhighlight(1)",
+                                "ProWindowRefresh(-1)"}));
         EXPECT_EQ(creo.Alive(), before);
         return 0;
     };

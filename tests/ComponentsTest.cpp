@@ -48,7 +48,7 @@ TEST_F(Components, TheModelTypeDecidesWhatANodeHolds) {
 }
 
 TEST_F(Components, IdsSpellTheChainAndNamesAreLeftAsTheyAre) {
-    top.AddComponent(7, sub);
+    top.AddComponent(7, sub).type = 1000;
     top.AddFeature(8, 999);
     top.AddComponent(3, sub).status = 5;
     sub.AddComponent(12, bolt);

@@ -33,6 +33,7 @@ TEST_F(Datums, AreCollectedOnceInTheOrderOfTheirFeatures) {
 // The stand-in shares the host's numbers with the adapter, so only literals can pin them.
 TEST_F(Datums, CreoIsAskedWithItsOwnNumbers) {
     const auto build = [&] { const CreoPaTopLevelModel root(&part); };
+    EXPECT_EQ(CallsOf(build, "ProAsmcomppath"), Texts{"ProAsmcomppathInit(-1, 0)"});
     EXPECT_EQ(CallsOf(build, "ProArrayAlloc"), Texts(4, "ProArrayAlloc(0, 4, 1)"));
     EXPECT_EQ(CallsOf(build, "ProElempathDataSet"), Texts(2, "ProElempathDataSet(1, 1964, 1)"));
     EXPECT_EQ(CallsOf(build, "ProFeatureGeomitemVisit"),

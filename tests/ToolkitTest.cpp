@@ -25,6 +25,7 @@ TEST(Toolkit, CountsWhatIsAliveAndRefusesHandlesThatAreNot) {
     creo::Model stranger;
     int type = 77;
     ProArrayFree(&array);
+    ProArrayAlloc(0, 4, 1, &array);
     ProSelectionFree(&selection);
     ProSelectionAlloc(&root, &item, &selection);
     EXPECT_EQ(ProArrayFree(&staleArray), kFailure);
@@ -39,6 +40,7 @@ TEST(Toolkit, CountsWhatIsAliveAndRefusesHandlesThatAreNot) {
     EXPECT_EQ(type, 77);
     EXPECT_EQ(creo.misuses.size(), 4U);
 
+    ProArrayFree(&array);
     ProPartTessellationFree(&tessellation);
     ProSelectionFree(&selection);
     ProElempathFree(&path);

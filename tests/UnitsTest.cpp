@@ -19,6 +19,13 @@ TEST_F(Units, FactorsLeadToMetresAndKilograms) {
     EXPECT_EQ(FactorsOf(creo.AddAssembly(L"A", creo::kInchPound)), Factors(0.0254, 0.45359237));
 }
 
+TEST_F(Units, TheLengthUnitHasTheType0AndTheMassUnit1) {
+    EXPECT_EQ(CallsOf([&] { FactorsOf(creo.AddPart(L"P")); }, "ProUnit"),
+              (Texts{"ProUnitsystemUnitGet(0)", "ProUnitsystemUnitGet(1)",
+                     "ProUnitsystemUnitGet(0)", "ProUnitConversionCalculate",
+                     "ProUnitsystemUnitGet(1)", "ProUnitConversionCalculate"}));
+}
+
 TEST_F(Units, TheTargetIsTheFirstSystemWithMksInItsPlace) {
     const std::wstring before(23, L'-');
     const struct {
@@ -35,7 +42,7 @@ TEST_F(Units, TheTargetIsTheFirstSystemWithMksInItsPlace) {
         {L"short\0"s + before.substr(6) + L"MKS", false},
     };
     for (const auto& [name, matches] : cases) {
-        creo::Model& part = creo.AddPart(L"P", {L"own", 8, 32});
+        creo::Model& part = creo.AddPart(L"P", {L"own", 8, 32, 100});
         part.unitSystems = {{name, 2, 4}, creo::kMetreKilogram};
         EXPECT_EQ(FactorsOf(part), matches ? Factors(4, 8) : Factors(8, 32)) << name;
     }

@@ -5,16 +5,10 @@ using namespace creo;
 
 namespace {
 
-template <class T>
-const T& At(const std::vector<T>& table, int index, const char* otherwise) {
-    Require(index >= 0 && index < std::ssize(table), otherwise);
-    return table[static_cast<std::size_t>(index)];
-}
-
 // The array always moves, so that a caller who keeps the old address is found out.
 void Refill(State& state, ProArray* array, const std::vector<int>& items) {
     ProArray moved = state.IssueArray(items);
-    state.arrays.Free(array);
+    state.FreeArray(array);
     *array = moved;
 }
 
@@ -135,8 +129,10 @@ ProStatus ProColorByTypeGet(int colorType, int* colorCode) {
 }
 
 ProStatus ProColormapGet(int colorCode, ProTriple* color) {
-    return Serve({__func__},
-                 [&](State& state) { *color = At(state.palette, colorCode, "no such colour"); });
+    return Serve({__func__}, [&](State& state) {
+        Require(state.palette.contains(colorCode), "no such colour");
+        *color = state.palette.at(colorCode);
+    });
 }
 
 ProStatus ProModelitemIsHidden(const ProModelitem* item, int* hidden) {
@@ -163,6 +159,8 @@ ProStatus ProLayeritemLayersGet(const void* context, const ProModelitem* layerIt
 
 ProStatus ProLayerDisplaystatusGet(const ProLayerRecord* layer, int* displayStatus) {
     return Serve({__func__}, [&](State& state) {
-        *displayStatus = At(state.ModelOf(layer->owner).layerStatuses, layer->id, "no such layer");
+        const std::vector<int>& statuses = state.ModelOf(layer->owner).layerStatuses;
+        Require(layer->id >= 0 && layer->id < std::ssize(statuses), "no such layer");
+        *displayStatus = statuses[static_cast<std::size_t>(layer->id)];
     });
 }

@@ -95,7 +95,7 @@ ProStatus ProUnitConversionCalculate(const ProUnitRecord* from, const ProUnitRec
     return Serve({__func__}, [&](State& state) {
         const double scale = SizeOf(state, *from) / SizeOf(state, *to);
         Require(from->type == to->type, "units of different types");
-        *conversion = {scale, 0};
+        *conversion = {scale, SystemOf(state, from->system).offset};
     });
 }
 

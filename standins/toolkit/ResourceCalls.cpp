@@ -19,7 +19,7 @@ ProStatus ProArraySizeGet(ProArray array, int* count) {
 ProStatus ProArrayFree(ProArray* array) {
     return Serve({__func__}, [&](State& state) {
         Require(!state.arrays.Find(*array).mesh, "a tessellation");
-        state.arrays.Free(array);
+        state.FreeArray(array);
     });
 }
 
@@ -43,7 +43,7 @@ ProStatus ProPartTessellate(ProMdl part, double chordHeight, double angleControl
 ProStatus ProPartTessellationFree(ProArray* surfaces) {
     return Serve({__func__}, [&](State& state) {
         Require(state.arrays.Find(*surfaces).mesh != nullptr, "not a tessellation");
-        state.arrays.Free(surfaces);
+        state.FreeArray(surfaces);
     });
 }
 

@@ -80,8 +80,9 @@ Model& Session::AddAssembly(const std::wstring& name, const UnitSystem& units) {
 }
 
 int Session::AddColor(ProTriple color) {
-    state->palette.push_back(color);
-    return static_cast<int>(state->palette.size() - 1);
+    const int code = kBlack + static_cast<int>(state->palette.size());
+    state->palette.emplace(code, color);
+    return code;
 }
 
 Resources Session::Alive() const {
@@ -118,6 +119,13 @@ ProArray State::IssueBytes(std::span<const std::byte> bytes, int count,
     ProArray handle = array.bytes.data();
     arrays.emplace(handle, std::move(array));
     return handle;
+}
+
+void State::FreeArray(ProArray* array) {
+#ifndef __SANITIZE_ADDRESS__  // which has a quarantine of its own, and sees reads of it too
+    arrays.Find(*array).bytes.swap(quarantine[arraysFreed++ % quarantine.size()]);
+#endif
+    arrays.Free(array);
 }
 
 Feature& State::FeatureOf(const ProFeature& item) {

@@ -76,6 +76,8 @@ struct State {
     ProArray IssueBytes(std::span<const std::byte> bytes, int count,
                         std::shared_ptr<const Mesh> mesh = {});
 
+    void FreeArray(ProArray* array);
+
     Model& ModelOf(ProMdl handle) { return *models.Find(handle); }
     Feature& FeatureOf(const ProFeature& item);
     Geometry& GeometryOf(const ProGeomitem& item);
@@ -85,7 +87,7 @@ struct State {
 
     Session& session;
     std::deque<Model> modelStore;
-    std::vector<ProTriple> palette{{0, 0, 0}};
+    std::unordered_map<int, ProTriple> palette{{kBlack, {0, 0, 0}}};
     std::filesystem::path textFolder, languageFolder, resourceFolder;
 
     Handles<Model*> models;
@@ -96,6 +98,10 @@ struct State {
     Handles<std::string> selections;  // as the record shows them
     Handles<std::vector<ProElementStep>> elementPaths;
     std::uintptr_t lastSerial = 0;
+    // The storage of the arrays freed last. An array's handle is its address, and a stale one must
+    // not pass for a new array's. Full from the start, so that a leak shows in the count of blocks.
+    std::vector<std::vector<std::byte>> quarantine{256, std::vector<std::byte>(1)};
+    std::size_t arraysFreed = 0;
 };
 
 State& CurrentState();

@@ -19,12 +19,16 @@ struct UnitSystem {
     std::wstring name;
     double metres = 1;     // in its unit of length
     double kilograms = 1;  // in its unit of mass
+    double offset = 0;     // reported with every conversion from its units
 };
 
 inline const UnitSystem kMetreKilogram{L"Meter Kilogram Second (MKS)", 1, 1};
 inline const UnitSystem kMillimetreKilogram{L"Millimetre Kilogram Second", 0.001, 1};
 inline const UnitSystem kMillimetreGram{L"Millimetre Gram Second", 0.001, 0.001};
 inline const UnitSystem kInchPound{L"Inch Pound Second", 0.0254, 0.45359237};
+
+// A colour code. None is 0, so that an unset one is found out.
+constexpr int kBlack = 1;
 
 struct Surface {
     std::vector<ProTriple> vertices;
@@ -53,7 +57,7 @@ struct Geometry : Item {
     ProFeature feature{};
     std::vector<ProTriple> points;
     int curveType = kDatumCurveType;
-    int colorCode = 0;  // from Session::AddColor
+    int colorCode = kBlack;  // from Session::AddColor
 };
 
 struct Feature : Item {

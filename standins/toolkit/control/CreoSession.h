@@ -45,7 +45,7 @@ public:
     int AddColor(ProTriple color);
 
     Model* currentModel = nullptr;
-    int pointColorCode = 0;
+    int pointColorCode = kBlack;
     bool narrowsToLatin1 = false;  // in place of UTF-8, like a Creo on a Western code page
     std::deque<Command> commands;
 

@@ -14,7 +14,7 @@ namespace tq::Morvane {
 class CADCompositeObj;
 
 // An object with a parent is made with new and belongs to that parent from its first moment. It
-// lives until the parent ends, or until the CADScope does within which it was made.
+// lives until the parent ends, or a CADScope that was open on the parent when it was made.
 class CADObj {
 public:
     virtual ~CADObj();
