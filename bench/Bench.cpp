@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <tuple>
 
 #include "CreoPaTopLevelModel.h"
@@ -70,10 +71,26 @@ void PeakMemoryAfter200WalksOverAfter2(benchmark::State& state) {
 }
 BENCHMARK(PeakMemoryAfter200WalksOverAfter2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The dialog's walk, which asks every object for every answer, with nothing to print to.
-void Walk(const CADCompositeObj& model) {
-    std::ostream nowhere(nullptr);
-    vuq::Report(model, nowhere);
+// Asks every item what all objects answer, and hands it on for the rest.
+template <class T, class Rest>
+void AskAll(const CADCompositeObj& node, CADObjCollection<T>& items, Rest askRest) {
+    for (items.First(); !items.IsDone(); items.Next()) {
+        const CADScope scope(node);
+        const T& item = *items.CurrentItem();
+        benchmark::DoNotOptimize(std::tuple(item.GetId(), item.GetUniqueId(), item.GetName(),
+                                            item.GetTransform(), item.GetColor(), item.IsHidden()));
+        askRest(item);
+    }
+}
+
+void Walk(const CADCompositeObj& node) {
+    AskAll(node, *node.Points(), [](const CADPoint& point) { point.GetPosition(); });
+    AskAll(node, *node.Curves(), [](const CADCurve& curve) { curve.GetPolyline(); });
+    AskAll(node, *node.Solids(), [](const CADSolid& solid) {
+        solid.GetMIP();
+        solid.GetFacetedModel(0);
+    });
+    AskAll(node, *node.Composites(), Walk);
 }
 
 void Highlight(const CADCompositeObj& model) {
@@ -171,8 +188,7 @@ void MillionTrianglesOverPlainMap(benchmark::State& state) {
         plainSeconds += SecondsFor([&] { plain = PlainMesh(&part, model.LengthFactor()); });
         if (ours.GetFacets().size() != 1'000'000 || ours.GetFacets() != plain.GetFacets() ||
             ours.GetVertices() != plain.GetVertices()) {
-            state.SkipWithError("the meshes differ");
-            return;
+            throw std::logic_error("the meshes differ");
         }
     }
     state.counters["ms"] = {ourSeconds * 1e3, benchmark::Counter::kAvgIterations};

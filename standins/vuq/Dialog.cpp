@@ -1,6 +1,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "Report.h"
 #include "VUQControl.h"
 
 namespace {

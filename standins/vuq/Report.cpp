@@ -1,8 +1,6 @@
-// What the dialog shows of a model.
-#include <ostream>
-#include <string>
+#include "Report.h"
 
-#include "VUQControl.h"
+#include <string>
 
 using namespace tq::Morvane;
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
 #include <string_view>
 
 #include "VUQBaker.h"
@@ -39,8 +38,5 @@ Control& TheControl();
 
 // The dialog's own run.
 int Run(const VUQBaker& baker);
-
-// Its walk: writes every answer of every object as an indented tree, and releases what it builds.
-void Report(const tq::Morvane::CADCompositeObj& model, std::ostream& out);
 
 }  // namespace vuq
