@@ -2,6 +2,8 @@
 .PHONY: run win32 run-win32 test test-native test-win32 bench format check-format lint clean
 .PHONY: native-tools win32-tools wine
 .NOTPARALLEL:
+SHELL := bash
+.SHELLFLAGS := -o pipefail -c
 MAKEFLAGS += --no-print-directory
 
 SOURCES = $(shell find adapter plugin standins tests bench -name '*.cpp' -o -name '*.h')
@@ -18,8 +20,10 @@ run: native-tools
 win32: win32-tools
 	@$(call build,win32,host tqCreoPa2VUQDemo)
 
+# Through a pipe, because on a terminal Wine would draw a console of its own.
 run-win32: win32 wine
-	@env -u WINEPATH scripts/wine build/win32/bin/host.exe build/win32/package/tqCreoPa2VUQDemo.dll
+	@env -u WINEPATH scripts/wine build/win32/bin/host.exe \
+		build/win32/package/tqCreoPa2VUQDemo.dll | cat
 
 test: test-native test-win32
 
