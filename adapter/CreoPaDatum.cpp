@@ -1,25 +1,16 @@
 #include "CreoPaDatum.h"
 
 #include "FeatureList.h"
+#include "Owned.h"
 
 namespace tq::Morvane {
 namespace {
 
-struct ElementPath {
-    ElementPath() { ProElempathAlloc(&handle); }
-    ~ElementPath() {
-        if (handle) ProElempathFree(&handle);
-    }
-    ElementPath(const ElementPath&) = delete;
-    ElementPath& operator=(const ElementPath&) = delete;
-
-    ProElempath handle = nullptr;
-};
-
 // Null if the name cannot be read, or is not a text. The text is Creo's.
 const wchar_t* WideFeatureName(const ProFeature& feature) {
     constexpr ProElementStep kToName{kStepByElementId, kFeatureNameElement};
-    const ElementPath path;
+    Owned<ProElempath, ProElempathFree> path;
+    ProElempathAlloc(&path.handle);
     ProValue value = nullptr;
     ProValueRecord data{};
     const bool isRead = path.handle && ProElempathDataSet(path.handle, &kToName, 1) == kSuccess &&

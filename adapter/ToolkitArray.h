@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "ProToolkit.h"
+#include "Owned.h"
 
 namespace tq::Morvane {
 
@@ -20,16 +20,6 @@ std::span<const T> Elements(ProArray array) {
     return Elements<T>(array, count);
 }
 
-// Frees the array that a TOOLKIT call has put into it, if one has.
-struct ToolkitArray {
-    ToolkitArray() = default;
-    ~ToolkitArray() {
-        if (handle) ProArrayFree(&handle);
-    }
-    ToolkitArray(const ToolkitArray&) = delete;
-    ToolkitArray& operator=(const ToolkitArray&) = delete;
-
-    ProArray handle = nullptr;
-};
+using ToolkitArray = Owned<ProArray, ProArrayFree>;
 
 }  // namespace tq::Morvane
