@@ -72,7 +72,6 @@ ProStatus ProCmdDesignate(ProCommand command, const char* labelKey, const char* 
         Command& designated = *state.commands.Find(command);
         designated.labelKey = labelKey;
         designated.helpKey = helpKey;
-        designated.descriptionKey = descriptionKey;
         designated.messageFile = state.languageFolder / messageFile;
     });
 }

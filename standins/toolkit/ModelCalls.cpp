@@ -132,7 +132,7 @@ ProStatus ProSldsurfaceVolumesFind(ProMdl part, int* count, ProArray* first, Pro
 ProStatus ProSurfaceAppearancepropsGet(const ProModelitem* item, ProAppearanceRecord* appearance) {
     return Serve({__func__}, [&](State& state) {
         const Model& model = state.ModelOf(item->owner);
-        Require(item->type == model.type && item->id == model.itemId, "not a model's own item");
+        Require(IsWholeModel(*item, model), "not a model's own item");
         *appearance = {model.color};
     });
 }

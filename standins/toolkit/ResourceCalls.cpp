@@ -52,8 +52,7 @@ ProStatus ProSelectionAlloc(const ProAsmcomppath* path, const ProModelitem* item
     return Serve({__func__}, [&](State& state) {
         const Model& owner = state.ModelOf(item->owner);
         Require(&state.EndOf(*path) == &owner, "the path does not lead to the item's owner");
-        const bool isWholeModel = item->type == owner.type && item->id == owner.itemId;
-        if (!isWholeModel) state.ItemOf(*item);
+        if (!IsWholeModel(*item, owner)) state.ItemOf(*item);
         std::string ids;
         for (const int id : IdsOf(*path)) ids += std::to_string(id) + '/';
         *selection = state.Issue<ProSelection>(state.selections, ids + std::to_string(item->id));

@@ -52,6 +52,10 @@ struct Array {
     std::shared_ptr<const Mesh> mesh;  // what a tessellation's records point into
 };
 
+inline bool IsWholeModel(const ProModelitem& item, const Model& owner) {
+    return item.type == owner.type && item.id == owner.itemId;
+}
+
 inline std::span<const int> IdsOf(const ProAsmcomppath& path) {
     Require(path.count >= 0 && path.count <= kMaxPathDepth, "a path longer than its table");
     return {path.ids.begin(), path.ids.begin() + path.count};

@@ -19,7 +19,7 @@ struct Command {
     ProActionCallback action = nullptr;
     ProAccessCallback access = nullptr;
     std::filesystem::path iconFile, messageFile;
-    std::string labelKey, helpKey, descriptionKey;
+    std::string labelKey, helpKey;
 };
 
 // What has been handed out and not yet freed.
