@@ -6,12 +6,6 @@
 namespace tq::Morvane {
 namespace {
 
-std::string Repeated(const std::string& text, int times) {
-    std::string result;
-    while (times-- > 0) result += text;
-    return result;
-}
-
 class Command : public PluginTest {
 protected:
     Command() {

@@ -56,8 +56,7 @@ TEST_F(Components, IdsSpellTheChainAndNamesAreLeftAsTheyAre) {
     EXPECT_EQ(Labels(root.Composites()), (Texts{".7 SUB_7", ".3 SUB_3"}));
 
     const CADCompositeObj& second = Item(root.Composites(), 1);
-    std::string longest;
-    for (int i = 0; i < 31; ++i) longest += "\xE2\x82\xAC";
+    const std::string longest = Repeated("\xE2\x82\xAC", 31);
     const std::pair<std::wstring, std::string> names[] = {{L"BOLT", "BOLT"},
                                                           {L"A%1", "A%1"},
                                                           {L"A%0", "A%0"},

@@ -12,6 +12,12 @@
 
 using Texts = std::vector<std::string>;
 
+inline std::string Repeated(const std::string& text, int times) {
+    std::string result;
+    while (times-- > 0) result += text;
+    return result;
+}
+
 namespace creo {
 inline void PrintTo(const Resources& alive, std::ostream* out) {
     *out << alive.arrays << " arrays, " << alive.selections << " selections, " << alive.elementPaths
