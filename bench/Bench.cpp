@@ -1,5 +1,5 @@
-// Each benchmark does two jobs in turn and reports their "ratio", which means the same on a fast
-// machine as on a slow one. The models are built outside the timed part.
+// Each benchmark does two jobs in turn and reports their "ratio", which depends less on the machine
+// than a time would. The models are built outside the timed part.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
