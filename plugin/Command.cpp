@@ -85,12 +85,14 @@ int CommandAction(ProCommand /*command*/) {
     // The baker comes last, so that it is the first to go, also when an exception passes.
     CreoPaTopLevelModel node(model);
     CreoPaScene scene;
-    const std::unique_ptr<const VUQBaker, RemoveBaker> baker(&CreateVUQBaker(&node, &scene));
+    std::unique_ptr<const VUQBaker, RemoveBaker> baker(&CreateVUQBaker(&node, &scene));
     setAdvMode();
     setVuqBacker(baker.get());
 
     ProSelbufferClear();
     ProWindowRefresh(kCurrentWindow);
     execVUQDialog(true);
+    // Not left to the destructor: an exception out of that would end Creo's process.
+    RemoveVUQBaker(*baker.release());
     return 0;
 }

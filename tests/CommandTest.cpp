@@ -59,6 +59,7 @@ TEST_F(Command, TearsDownInReverseWhenAnExceptionPasses) {
         {"CreateVUQBaker", "ProSelectionFree"},
         {"setAdvMode", "RemoveVUQBaker", "ProSelectionFree"},
         {"execVUQDialog", "RemoveVUQBaker", "ProSelectionFree"},
+        {"RemoveVUQBaker", "ProSelectionFree"},
     };
     for (const Texts& ending : endings) {
         const Texts steps =
@@ -66,6 +67,10 @@ TEST_F(Command, TearsDownInReverseWhenAnExceptionPasses) {
         EXPECT_EQ(Texts(std::find(steps.begin(), steps.end(), ending.front()), steps.end()),
                   ending);
     }
+    // The removal that threw has left its baker behind.
+    vuq.onCall = nullptr;
+    ASSERT_NE(vuq.dialog.baker, nullptr);
+    RemoveVUQBaker(*vuq.dialog.baker);
 }
 
 TEST_F(Command, CreatesNoDialogWithoutAReadableModel) {
