@@ -10,7 +10,9 @@ public:
     explicit CreoPaTopLevelModel(ProMdl model);
 
     QString GetId() const override { return {}; }
-    QString GetName() const override { return QStringLiteral("WorkPart"); }
+    // No QStringLiteral: its characters would lie in this module, and the caller may keep the text
+    // until after the module is unloaded.
+    QString GetName() const override { return QString::fromLatin1("WorkPart"); }
     bool IsHidden() const override { return false; }
 };
 

@@ -1,3 +1,4 @@
+#include <QStringList>
 #include <algorithm>
 #include <stdexcept>
 
@@ -131,6 +132,26 @@ TEST_F(Command, AllPointsHaveTheColourThatCreoGaveFirst) {
     Fail({"ProColorByTypeGet"});
     expected = Color();
     EXPECT_EQ(CallsOf([&] { RunCommand(); }, "ProColor"), Texts{"ProColorByTypeGet(10010)"});
+}
+
+TEST_F(Command, TheTextsThatItHandsOutOutliveTheModule) {
+    part.AddFeature(4, 949, L"LINE").AddCurve(5, {});
+    creo.currentModel = &creo.AddAssembly(L"TOP");
+    creo.currentModel->AddComponent(7, part);
+    QStringList kept;
+    vuq.run = [&](const VUQBaker& baker) {
+        const CADCompositeObj& node = Item(baker.model.Composites());
+        const CADObj* const objects[] = {&baker.model, &node, &Item(node.Solids()),
+                                         &Item(node.Curves()), &Item(node.Points())};
+        for (const CADObj* object : objects) {
+            kept << object->GetId() << object->GetUniqueId() << object->GetName();
+        }
+        return 0;
+    };
+    RunCommand();
+    plugin.reset();
+    EXPECT_EQ(kept.join(u' ').toStdString(),
+              "  WorkPart .7 .7 BRACKET_7 .7.1 .7.1 SOLID_1 .7.5 .7.5 LINE_5 .7.3 .7.3 _3");
 }
 
 TEST_F(Command, TheDialogHighlightsClearsAndRefreshesAndKeepsNothing) {
