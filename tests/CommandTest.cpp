@@ -112,6 +112,15 @@ TEST_F(Command, ALongModelPathIsCutBetweenCharacters) {
         part.name = name;
         EXPECT_EQ(ModelPath(), first506 + rest);
     }
+
+    // In Latin-1, a degree sign looks like the inside of a UTF-8 character. Device and path stay in
+    // UTF-8, since at one byte a character the fields are too short to reach the limit.
+    part.name = std::wstring(9, L'\u00B0');
+    creo.fails = [this, narrowed = 0](std::string_view call) mutable {
+        if (call == "WideToNarrow") creo.narrowsToLatin1 = ++narrowed > 2;
+        return false;
+    };
+    EXPECT_EQ(ModelPath(), first506 + std::string(5, '\xB0'));
 }
 
 TEST_F(Command, AllPointsHaveTheColourThatCreoGaveFirst) {

@@ -41,7 +41,11 @@ TEST_F(Components, TheModelTypeDecidesWhatANodeHolds) {
     EXPECT_EQ(childrenSolidsPoints(&top), std::tuple(0U, 1U, 1U));
     Fail({"ProMdlTypeGet"});
     EXPECT_EQ(childrenSolidsPoints(&top), std::tuple(0U, 0U, 1U));
+    Fail({"ProSldsurfaceVolumesFind"});
+    EXPECT_EQ(childrenSolidsPoints(&top), std::tuple(0U, 0U, 1U));
     Fail({});
+    top.volumes = 3;
+    EXPECT_EQ(childrenSolidsPoints(&top), std::tuple(0U, 1U, 1U));
     top.volumes = 0;
     EXPECT_EQ(childrenSolidsPoints(&top), std::tuple(0U, 0U, 1U));
     EXPECT_EQ(childrenSolidsPoints(nullptr), std::tuple(0U, 0U, 0U));

@@ -117,6 +117,10 @@ TEST_F(Datums, AreHiddenByTheirNodeTheirFeatureTheirFlagOrALayer) {
     point.layers = {part.AddLayer(3)};
     Fail({"ProModelitemIsHidden", "ProFeatureVisibilityGet", "ProLayerDisplaystatusGet"});
     EXPECT_EQ(hidden(), neither);
+    for (const char* layerQuery : {"ProLayerItemInit", "ProLayeritemLayersGet"}) {
+        Fail({"ProModelitemIsHidden", "ProFeatureVisibilityGet", layerQuery});
+        EXPECT_EQ(hidden(), neither) << layerQuery;
+    }
 }
 
 TEST_F(Datums, KeepTheirFeaturesStateButFollowTheirOwn) {
