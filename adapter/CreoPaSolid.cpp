@@ -48,8 +48,10 @@ private:
 
 // Exact: surfaces that meet in an edge give the very same points for it.
 bool Point3dLess(const Point3d& a, const Point3d& b) {
-    if (a.x != b.x) return a.x < b.x;
-    if (a.y != b.y) return a.y < b.y;
+    if (a.x < b.x) return true;
+    if (a.x > b.x) return false;
+    if (a.y < b.y) return true;
+    if (a.y > b.y) return false;
     return a.z < b.z;
 }
 
