@@ -61,7 +61,11 @@ void Host(const fs::path& module) {
 
 }  // namespace
 
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {  // main would get only what the code page can spell
+#else
 int main(int argc, char** argv) {
+#endif
     try {
         if (argc != 2) throw std::runtime_error("give the plug-in's file as the one argument");
         Host(argv[1]);

@@ -49,7 +49,9 @@ Plugin::Plugin(const std::filesystem::path& module) : library(nullptr, Unload) {
 }
 
 int Plugin::Start(const std::filesystem::path& folder, const std::wstring& language) const {
-    return initialize(folder.wstring().c_str(), language.c_str());
+    // Unit by unit, not through an encoding: outside Windows a name may hold any bytes.
+    const std::wstring wide(folder.native().begin(), folder.native().end());
+    return initialize(wide.c_str(), language.c_str());
 }
 
 void Plugin::End() const { terminate(); }
