@@ -10,7 +10,7 @@ using Names = std::set<std::string, std::less<>>;
 
 Names DeclaredCalls() {
     Names names;
-    std::ifstream header(std::filesystem::path{TOOLKIT_HEADER});
+    std::ifstream header(TOOLKIT_HEADER);
     for (std::string type, rest; header >> type && std::getline(header, rest);) {
         if (type == "ProStatus" || type == "char*")
             names.insert(rest.substr(1, rest.find('(') - 1));

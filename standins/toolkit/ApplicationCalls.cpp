@@ -28,7 +28,6 @@ void AppendUtf8(std::string& text, char32_t character) {
 
 ProStatus ProClientStart(const wchar_t* applicationFolder, const wchar_t* language) {
     return Serve({__func__}, [&](State& state) {
-        // The host has widened the name unit by unit, so there is nothing to decode.
         const std::wstring_view wide = applicationFolder;
         const std::filesystem::path::string_type folder(wide.begin(), wide.end());
         state.textFolder = std::filesystem::path(folder) / "text";

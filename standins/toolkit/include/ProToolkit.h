@@ -139,6 +139,8 @@ int user_initialize(int argc, char** argv, const char* version, const char* buil
 void user_terminate();
 
 // Start-up and commands
+
+// The folder's name is the system's own, widened unit by unit: outside Windows, byte by byte.
 ProStatus ProClientStart(const wchar_t* applicationFolder, const wchar_t* language);
 ProStatus ProClientUseCommonResources();  // text/resource, whatever the language
 ProStatus ProClientCheckWideCharSize(int applicationSize, int* toolkitSize);
